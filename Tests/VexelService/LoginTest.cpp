@@ -156,7 +156,8 @@ TEST_F(Login, BadAuthorizationRequestsGetAPageAndNoRedirect)
 	{
 		Cases.push_back(Without(Good, Key));
 	}
-	const std::pair<const char*, const char*> Wrong[] = {{"response_type", "token"}, {"code_challenge_method", "plain"}, {"scope", "api.write"},
+	const std::pair<const char*, const char*> Wrong[] = {{"response_type", "token"}, {"code_challenge_method", "plain"},
+		{"scope", "api.write"},
 		{"client_id", "another"}, {"code_challenge", "short"}, {"state", "guessable"}, {"state", "<script>alert(1)</script>xxxx"},
 		{"device_id", "a b"}, {"redirect_uri", "https://evil.example/auth-callback"}, {"redirect_uri", "http://localhost:4000/other"},
 		{"redirect_uri", "http://localhost:4000@evil.example/auth-callback"}, {"redirect_uri", "http://localhost:99999/auth-callback"},
@@ -217,7 +218,8 @@ TEST_F(Login, ThePageHoldsNoSecretAndRunsNothing)
 		"default-src 'none'; style-src 'self'; base-uri 'none'; frame-ancestors 'none'; form-action 'self' http://localhost:4000");
 	EXPECT_EQ(Page.Answer.get_header_value("X-Frame-Options"), "DENY");
 	EXPECT_EQ(Page.Answer.get_header_value("Cache-Control"), "no-store");
-	for (const std::string& Unwanted : {State, Challenge, std::string(DeviceId), std::string("<script"), std::string("style="), std::string("onclick")})
+	for (const std::string_view Unwanted : {std::string_view(State), std::string_view(Challenge), std::string_view(DeviceId),
+			 std::string_view("<script"), std::string_view("style="), std::string_view("onclick")})
 	{
 		EXPECT_THAT(Page.Answer.body, Not(HasSubstr(Unwanted)));
 	}
