@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace
 {
@@ -73,6 +74,8 @@ TEST_F(Login, TheCallbackBringsTheCodeAndEndsThePolling)
 	const std::string Answer = Callback(MakeCallback());
 	EXPECT_THAT(Answer, StartsWith("HTTP/1.1 302"));
 	EXPECT_THAT(Answer, HasSubstr("Location: " + GetUrl() + "/auth/local?auth_request_id=request-1\r\n"));
+	EXPECT_THAT(Answer, HasSubstr("\r\nReferrer-Policy: no-referrer\r\n"));
+	EXPECT_THAT(Answer, HasSubstr("\r\nCache-Control: no-store\r\n"));
 	ASSERT_TRUE(WaitForState(EState::Online)) << Log.ToText();
 
 	std::map<std::string, std::string> Form = ReadForm(FindRequests("/oauth/token")[0].Body);
@@ -532,6 +535,33 @@ TEST_F(Login, RequestsWaitForARefreshThatIsUnderWay)
 		{ return Request.IsComplete(); }));
 	EXPECT_TRUE(Request.Value().HasValue());
 	EXPECT_EQ(FindRequests("/api/waiting")[0].GetHeader("Authorization"), "Bearer e30.eyJzdWIiOiJ1c2VyLTEifQ.newer");
+}
+
+TEST_F(Login, TheEndWaitsForTheTokenThatFollowsTheOneItHasSent)
+{
+	LogIn();
+	FScriptedGate Gate;
+	Server.AnswerWith("/oauth/token", [&](const FScriptedRequest&)
+		{ return MakeTokens("the-next-refresh-token").WaitFor(Gate); });
+	(void)FVexelAuth::RefreshRefusedToken(UTF8_TO_TCHAR(AccessToken));
+	ASSERT_TRUE(WaitForRequests("/oauth/token", 2));
+	std::thread Service([&]
+		{ Gate.Open(); });
+	FVexelAuth::Shutdown();
+	Service.join();
+	EXPECT_EQ(GetStored(TEXT("rt")), "the-next-refresh-token") << "the stored one was used up";
+}
+
+TEST_F(Login, TheEndWaitsForNoServiceThatIsSilent)
+{
+	LogIn();
+	SetAnswer("/oauth/token", FScriptedAnswer().Stall());
+	(void)FVexelAuth::RefreshRefusedToken(UTF8_TO_TCHAR(AccessToken));
+	ASSERT_TRUE(WaitForRequests("/oauth/token", 2));
+	const double Begin = FPlatformTime::Seconds();
+	FVexelAuth::Shutdown();
+	EXPECT_LT(FPlatformTime::Seconds() - Begin, 5.0);
+	EXPECT_EQ(GetStored(TEXT("rt")), RefreshToken);
 }
 
 TEST_F(Login, TheNextStartLogsInFromTheStoreAndARefusedTokenIsDeleted)
